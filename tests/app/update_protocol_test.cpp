@@ -1,0 +1,205 @@
+// Runs on both builds: under Wine the download checks go through BCrypt.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "app/UpdateProtocol.h"
+#include "core/Crc32.h"
+#include "support/UpdateTestKey.h"
+
+namespace orv {
+namespace {
+
+std::string bytesFromHex(std::string_view hex) {
+  std::string out;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  return out;
+}
+
+std::string hexOf(const uint8_t* p, size_t n) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string s;
+  for (size_t i = 0; i < n; ++i) s += {kDigits[p[i] >> 4], kDigits[p[i] & 15]};
+  return s;
+}
+
+UpdateReply parse(std::string_view text) { return parseUpdateReply(text.data(), text.size()); }
+
+TEST(UpdateReply, ParsesTheLinesItKnowsAndLeavesMalformedValuesUnset) {
+  const std::string sig = "last_file_sig:" + std::string(testkey::kSignatureDer) + "\n";
+  struct Case {
+    std::string reply;
+    const char* version;  // null: unset
+    int32_t size;
+    int32_t crc;
+    const char* text;  // null: unset
+    bool sha;
+    bool signature;
+  } cases[] = {
+      {"last_version:3.076\r\nlast_filesize:1234\r\nlast_file_crc:-5\r\ntext:New|build\r\n", "3.076", 1234, -5, "New\r\nbuild", false, false},
+      {"junk\nlast_version: 3.1 \n\nunknown:1\nlast_filesize:+7", "3.1", 7, 0, nullptr, false, false},
+      {"text:a:b|", nullptr, 0, 0, "a:b\r\n", false, false},
+      {"last_version:\nlast_filesize:12x\nlast_file_crc:\ntext:", nullptr, 0, 0, nullptr, false, false},
+      {"last_file_crc:4294967295\nlast_filesize:-1", nullptr, -1, -1, nullptr, false, false},
+      {"last_file_crc:4294967296\nlast_filesize:2147483648", nullptr, 0, 0, nullptr, false, false},
+      {"last_file_crc:-2147483648", nullptr, 0, INT32_MIN, nullptr, false, false},
+      {"last_file_crc:-2147483649", nullptr, 0, 0, nullptr, false, false},
+      {"last_file_sha256:" + std::string(testkey::kMessageSha256), nullptr, 0, 0, nullptr, true, false},
+      {"last_file_sha256:E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855", nullptr, 0, 0, nullptr, true, false},
+      {"last_file_sha256:" + std::string(testkey::kMessageSha256.substr(1)), nullptr, 0, 0, nullptr, false, false},
+      {"last_file_sha256:" + std::string(testkey::kMessageSha256.substr(2)) + "zz", nullptr, 0, 0, nullptr, false, false},
+      {sig, nullptr, 0, 0, nullptr, false, true},
+      {"last_file_sig:" + std::string(testkey::kSignatureRaw), nullptr, 0, 0, nullptr, false, false},
+      {"last_file_sig:" + std::string(testkey::kSignatureDer) + "0", nullptr, 0, 0, nullptr, false, false},
+      {std::string("last_version:3.2\0\xff\n\xfe:\x01", 21), "3.2", 0, 0, nullptr, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    UpdateReply r = parse(c.reply);
+    EXPECT_EQ(r.hasVersion, c.version != nullptr);
+    if (c.version) {
+      EXPECT_STREQ(r.lastVersion.data(), c.version);
+    }
+    EXPECT_EQ(r.fileSize, c.size);
+    EXPECT_EQ(r.fileCrc, c.crc);
+    EXPECT_EQ(r.hasText, c.text != nullptr);
+    if (c.text) {
+      EXPECT_EQ(view(r.text), c.text);
+    }
+    EXPECT_EQ(r.hasSha256, c.sha);
+    EXPECT_EQ(r.hasSignature, c.signature);
+  }
+  EXPECT_EQ(hexOf(parse(sig).signature, 64), testkey::kSignatureRaw);
+  EXPECT_EQ(hexOf(parse("last_file_sha256:E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855").sha256, 32),
+            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+TEST(UpdateReply, DerSignatureIsStrict) {
+  const std::string r32(64, '1');
+  struct Case {
+    std::string der;
+    std::string raw;  // empty: refused
+  } cases[] = {
+      {std::string(testkey::kSignatureDer), std::string(testkey::kSignatureRaw)},
+      {"3006020101020102", std::string(62, '0') + "01" + std::string(62, '0') + "02"},
+      {"300802020080020200ff", std::string(62, '0') + "80" + std::string(62, '0') + "ff"},
+      {"30440220" + std::string(64, 'f') + "0220" + r32, ""},          // a negative r
+      {"3045022100" + std::string(64, 'f') + "0220" + r32, std::string(64, 'f') + r32},
+      {"3006020180020101", ""},                                       // negative
+      {"3006020100020101", ""},                                       // zero
+      {"300702020001020101", ""},                                     // a needless leading zero
+      {"3046022201" + std::string(64, '0') + "0220" + r32, ""},        // r longer than 32 bytes
+      {std::string(testkey::kSignatureDer) + "00", ""},              // bytes after the sequence
+      {"308106020101020101", ""},                                     // long length form
+      {"3106020101020101", ""},                                       // not a sequence
+      {"3009020101020101020101", ""},                                 // three integers
+      {"3005020101020101", ""},                                       // sequence shorter than its contents
+      {"30060201010201", ""},                                         // truncated
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    std::string der = bytesFromHex(c.der);
+    uint8_t raw[64];
+    bool ok = derSignatureToRaw(reinterpret_cast<const uint8_t*>(der.data()), der.size(), raw);
+    EXPECT_EQ(ok, !c.raw.empty()) << c.der;
+    if (ok) {
+      EXPECT_EQ(hexOf(raw, 64), c.raw) << c.der;
+    }
+  }
+}
+
+TEST(UpdateUrls, HttpsUnlessLoopbackAndThePortOfTheDomain) {
+  struct Case {
+    const char* domain;
+    const char* url;
+  } cases[] = {
+      {"localhost:8089", "http://localhost:8089/update/update.php"},
+      {"LocalHost", "http://LocalHost:80/update/update.php"},
+      {"127.0.0.1:8089", "http://127.0.0.1:8089/update/update.php"},
+      {"127.1.2.3", "http://127.1.2.3:80/update/update.php"},
+      {"[::1]:8089", "http://[::1]:8089/update/update.php"},
+      {"::1", "http://[::1]:80/update/update.php"},
+      {"example.com", "https://example.com:443/update/update.php"},
+      {"http://example.com", "https://example.com:443/update/update.php"},
+      {" example.com:8443/orvanta/ ", "https://example.com:8443/orvanta/update/update.php"},
+      {"example.com:0", "https://example.com:443/update/update.php"},
+      {"example.com:99999", "https://example.com:443/update/update.php"},
+      {"127.evil.example", "https://127.evil.example:443/update/update.php"},
+      {"127.0.0.1.example", "https://127.0.0.1.example:443/update/update.php"},
+      {"localhost.example", "https://localhost.example:443/update/update.php"},
+      {"128.0.0.1", "https://128.0.0.1:443/update/update.php"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(view(updateCheckUrl(str8(c.domain)).text()), c.url) << c.domain;
+
+  UpdateUrl file = updateFileUrl(str8("localhost:8089"), str8("C:\\Program Files\\Orvanta/bin\\Orvanta.exe"));
+  EXPECT_EQ(view(file.host), "localhost");
+  EXPECT_EQ(file.port, 8089);
+  EXPECT_EQ(view(file.path), "/update/Orvanta.exe");
+  EXPECT_FALSE(file.secure);
+}
+
+TEST(UpdateRules, VersionsCompareAsByteStrings) {
+  struct Case {
+    const char* offered;
+    bool newer;
+  } cases[] = {{"3.076", true}, {"3.075", false}, {"3.1", true}, {"3.07", false}, {"", false}, {"3.0750", true}};
+  for (const Case& c : cases) EXPECT_EQ(isNewerVersion(str8(c.offered), "3.075"), c.newer) << c.offered;
+}
+
+TEST(UpdateRules, BackgroundWaitDoublesFromAMinuteAndStartsOverPastTheSignedRange) {
+  uint32_t cases[][2] = {{0, 60000},          {1000, 60000},          {30000, 60000},          {60000, 120000},
+                         {1073741823, 2147483646}, {1073741824, 60000}, {0x80000000u, 60000}, {0xFFFFFFFFu, 60000}};
+  for (auto& c : cases) EXPECT_EQ(nextUpdateWait(c[0]), c[1]) << c[0];
+}
+
+TEST(UpdateRules, RequestAndProxyHeaderTexts) {
+  time_t built = 1334832332;
+  EXPECT_EQ(view(updateRequestText("3.075", built)), "version: 3.075\nbuildtime: " + std::string(std::ctime(&built)));
+  EXPECT_EQ(view(proxyAuthorizationHeader(str8("Aladdin"), str8("open sesame"))),
+            "Proxy-Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n");
+  EXPECT_EQ(view(proxyAuthorizationHeader(str8(""), str8(""))), "Proxy-Authorization: Basic Og==\r\n");
+}
+
+TEST(UpdateDownload, InstalledOnlyWithSizeCrcHashAndThePublishersSignature) {
+  const std::string file(testkey::kMessage);
+  const std::string crc = std::to_string(static_cast<int32_t>(crc32(file.data(), file.size())));
+  const std::string size = std::to_string(file.size());
+  const std::string sha = "last_file_sha256:" + std::string(testkey::kMessageSha256) + "\n";
+  const std::string sig = "last_file_sig:" + std::string(testkey::kSignatureDer) + "\n";
+  std::string badSig(testkey::kSignatureDer);
+  badSig.back() = badSig.back() == '0' ? '1' : '0';
+  std::string otherFile = file;
+  otherFile[3] ^= 0x20;
+  uint8_t key[64];
+  std::string keyBytes = bytesFromHex(testkey::kPublicKey);
+  std::memcpy(key, keyBytes.data(), 64);
+
+  const std::string good = "last_filesize:" + size + "\nlast_file_crc:" + crc + "\n" + sha + sig;
+  struct Case {
+    std::string reply;
+    std::string data;
+    const uint8_t* key;
+    DownloadCheck result;
+  } cases[] = {
+      {good, file, key, DownloadCheck::Ok},
+      {good, file.substr(1), key, DownloadCheck::WrongSize},
+      {good, otherFile, key, DownloadCheck::WrongCrc},
+      {"last_filesize:" + size + "\nlast_file_crc:" + crc + "\n" + sig, file, key, DownloadCheck::NoHash},
+      {"last_filesize:" + size + "\nlast_file_crc:" + crc + "\nlast_file_sha256:" + std::string(64, '0') + "\n" + sig, file, key,
+       DownloadCheck::WrongHash},
+      {"last_filesize:" + size + "\nlast_file_crc:" + crc + "\n" + sha, file, key, DownloadCheck::NoSignature},
+      {"last_filesize:" + size + "\nlast_file_crc:" + crc + "\n" + sha + "last_file_sig:" + badSig, file, key,
+       DownloadCheck::BadSignature},
+      {good, file, kUpdatePublicKey, DownloadCheck::BadSignature},
+  };
+  for (const Case& c : cases) {
+    UpdateReply reply = parse(c.reply);
+    DownloadCheck got = checkDownload(reply, reinterpret_cast<const uint8_t*>(c.data.data()), c.data.size(), c.key);
+    EXPECT_EQ(got, c.result) << c.reply << " -> " << downloadCheckText(got);
+  }
+}
+
+}  // namespace
+}  // namespace orv
